@@ -16,9 +16,6 @@ class Scanner {
 
   bool atEnd() const { return rest_.empty(); }
 
-  /// The text not yet consumed.
-  std::string_view rest() const { return rest_; }
-
   /// Consumes the next `length` characters, or as many as are left.
   std::string_view advance(std::size_t length) {
     const std::string_view taken = rest_.substr(0, length);

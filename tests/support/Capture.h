@@ -14,4 +14,12 @@ std::string outputOf(Action action) {
   return testing::internal::GetCapturedStdout();
 }
 
+/// The same for standard error.
+template <typename Action>
+std::string errorOutputOf(Action action) {
+  testing::internal::CaptureStderr();
+  action();
+  return testing::internal::GetCapturedStderr();
+}
+
 }  // namespace zandrel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zandrel {
+
+/// Reads lines of any length and any bytes from a file descriptor that it does not own.
+///
+/// A line ends at a line feed, a carriage return, or the two together, and is delivered as soon as
+/// the first of them arrives. Text after the last line end is a line too.
+class LineReader {
+ public:
+  explicit LineReader(int descriptor) : descriptor_(descriptor) {}
+
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  /// The next line without its end, or nothing once the input has ended. Throws std::system_error
+  /// if reading fails.
+  std::optional<std::string> readLine();
+
+ private:
+  bool fill();
+
+  const int descriptor_;
+  std::array<char, 8192> buffer_{};
+  std::string_view unread_;  ///< Points into the buffer.
+  bool afterCarriageReturn_ = false;
+};
+
+}  // namespace zandrel
