@@ -1,0 +1,107 @@
+// Deciding on a move: the book, starting and ending a timed search, and pondering.
+
+#include "engine/AI.h"
+#include "engine/Score.h"
+#include "engine/Search.h"
+#include "frontend/CommunicationProtocol.h"
+#include "main/Zandrel.h"
+#include "position/Game.h"
+
+namespace zandrel {
+namespace {
+
+void announceAndPlay(Game& game, const Move* move) {
+  if (!move) {
+    Zandrel::getProtocol()->error("nothing to play");
+    return;
+  }
+  // A front end wants the move before the result line that playing it may write.
+  const std::string text = move->toString();
+  Zandrel::getProtocol()->AIMove(text);
+  game.doMove(text);
+}
+
+}  // namespace
+
+void AI::go() {
+  const std::scoped_lock lock(mutex_);
+  force = false;
+  if (playBookMove()) return;
+
+  Game& game = Zandrel::getGame();
+  const TimePlan plan = planTime(game.getClockFormat(), game.getMoveNumber(), clock.left());
+  if (isSearching(game.getCurrentState())) {
+    takeOverSearch(plan);
+  } else {
+    startSearch(game.getCurrentState(), plan.allocation);
+    startTimer(plan.timeout);
+  }
+}
+
+/// Answers whether the book had a move, even an illegal one.
+bool AI::playBookMove() {
+  Game& game = Zandrel::getGame();
+  const std::optional<std::string> move = bookMoveFrom(game.getCurrentState());
+  if (!move) return false;
+
+  if (game.doMove(*move)) {
+    Zandrel::getProtocol()->AIMove(*move);
+  } else {
+    Zandrel::getProtocol()->error("Illegal move in book");
+  }
+  return true;
+}
+
+std::optional<std::string> AI::bookMoveFrom(const GameState& state) const {
+  return book_ ? book_->getMoveFrom(state) : std::nullopt;
+}
+
+bool AI::isSearching(const GameState& state) const {
+  return search_ && search_->hash() == state.hash();
+}
+
+/// A ponder hit: the search under way becomes the timed search for this move.
+void AI::takeOverSearch(const TimePlan& plan) {
+  search_->setSearchTime(plan.allocation);
+  // However short of time, a search gets to complete depth 1, or the game would stall.
+  const bool hasMove = search_->getBestMoveSoFar() != nullptr;
+  if (search_->isFinished() || (hasMove && !search_->enoughTimeLeft(search_->getElapsedTime()))) {
+    moveNow();
+  } else {
+    startTimer(plan.timeout);
+  }
+}
+
+void AI::moveNowFor(const Search& search) {
+  const std::scoped_lock lock(mutex_);
+  if (getCurrentSearch() == &search) moveNow();
+}
+
+void AI::moveNow() {
+  const std::scoped_lock lock(mutex_);
+  if (!search_ || !search_->isTimed()) return;
+
+  // The user may have moved, taken back or resigned since the search began.
+  Game& game = Zandrel::getGame();
+  if (game.isGameOver() || !isSearching(game.getCurrentState())) {
+    destroyThreads();
+  } else if (search_->getBestScoreSoFar() < -MATE_THRESHOLD) {
+    destroyThreads();
+    game.resign();
+  } else {
+    announceAndPlay(game, search_->getBestMoveSoFar());
+    destroyThreads();
+    if (ponder) startPondering();
+  }
+}
+
+/// Searches the position after the reply that the table predicts, unless the book covers it.
+void AI::startPondering() {
+  GameState state(Zandrel::getGame().getCurrentState());
+  const std::optional<Move> reply = transpositionTable.findBestMove(state);
+  if (!reply) return;
+  state.doMove(*reply);
+  if (!bookMoveFrom(state)) startSearch(state, Search::NO_TIME_LIMIT);
+}
+
+}  // namespace zandrel

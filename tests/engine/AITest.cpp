@@ -1,0 +1,240 @@
+#include "engine/AI.h"
+
+#include <climits>
+#include <functional>
+#include <utility>
+
+#include "engine/EngineFixture.h"
+#include "support/Positions.h"
+
+namespace zandrel {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Black's only move allows mate.
+constexpr const char* LOST = "7k/8/6K1/8/8/8/8/R7 b - -";
+
+/// Tests from the initial position, where shallow searches open b1c3 and expect b8c6 and g1f3.
+class Engine : public EngineFixture {
+ protected:
+  /// Starts a search, and returns once it stands still at the end of the given depth.
+  void goUntilDepth(int depth) {
+    user->holdAtDepth = depth;
+    ai().go();
+    ASSERT_TRUE(eventually([&] { return user->held == 1; }));
+  }
+
+  /// Lets the engine play b1c3, and returns once its ponder search stands still after depth 3.
+  void ponderUntilHeld() {
+    ai().ponder = true;
+    ai().setSearchDepth(2);
+    user->holdAtDepth = 3;
+    {
+      const auto lock = ai().lock();
+      ai().go();
+      ai().setSearchDepth(4);
+    }
+    ASSERT_TRUE(eventually([&] { return user->held == 1; }));
+    const auto lock = ai().lock();
+    ai().ponder = false;
+    ASSERT_EQ(user->reports(), Lines{"b1c3"});
+  }
+
+  static void answer(const char* move) {
+    withGame([&](Game& game) {
+      ASSERT_TRUE(game.doMove(move));
+      ai().go();
+    });
+  }
+
+  /// An allocation of 1 ms, with a timer that is minutes away.
+  static void makeTimeShort() {
+    withGame([](Game& game) { game.setClockFormat(ClockFormat(INT_MAX, 0ms)); });
+    ai().clock.set(10h);
+  }
+
+  static void waitUntilTheSearchHasUsedTime() {
+    ASSERT_TRUE(eventually([] {
+      const auto lock = ai().lock();
+      return ai().getCurrentSearch()->getElapsedTime() > 1ms;
+    }));
+  }
+};
+
+TEST_F(Engine, MovesAtItsDepthLimit) {
+  ai().force = true;
+  ai().setSearchDepth(3);
+  ai().go();
+  settle();
+  EXPECT_EQ(user->thinking().size(), 3U);
+  EXPECT_EQ(user->reports(), Lines{"b1c3"});
+  EXPECT_EQ(history(), "1. b1c3 ");
+  EXPECT_FALSE(ai().force);
+}
+
+TEST_F(Engine, MovesWhenAnotherDepthIsUnaffordable) {
+  makeTimeShort();
+  ai().setSearchDepth(100);
+  ai().go();
+  settle();
+  EXPECT_EQ(user->reports().size(), 1U);
+}
+
+TEST_F(Engine, MovesWhenTheTimerFires) {
+  ai().clock.set(100ms);
+  {
+    const auto lock = ai().lock();  // Keeps the timer back until there is a move.
+    goUntilDepth(1);
+  }
+  EXPECT_TRUE(eventually([] { return history() == "1. b1c3 "; }));
+  settle();
+  EXPECT_EQ(user->reports(), Lines{"b1c3"});
+}
+
+TEST_F(Engine, MovesWhenToldToAndThinksNoFurther) {
+  ai().clock.set(Milliseconds::max());
+  goUntilDepth(2);
+  waitUntilTheSearchHasUsedTime();
+  EXPECT_EQ(history(), "") << "an endless delay must not wrap around";
+
+  ai().moveNow();
+  EXPECT_EQ(history(), "1. b1c3 ");
+  ai().moveNow();
+  settle();
+  EXPECT_EQ(user->reports(), Lines{"b1c3"});
+  EXPECT_EQ(user->thinking().size(), 2U);
+}
+
+TEST_F(Engine, AStoppedSearchReportsNothingAndCannotEndItsSuccessor) {
+  ai().setSearchDepth(1);
+  goUntilDepth(1);
+  ai().destroyThreads();
+
+  ai().setSearchDepth(3);
+  user->holdAtDepth = 3;
+  ai().go();
+  ASSERT_TRUE(eventually([&] { return user->held == 2; }));
+  ai().joinStoppedThreads();
+  EXPECT_EQ(user->reports(), Lines{});
+
+  settle();
+  EXPECT_EQ(user->reports(), Lines{"b1c3"});
+}
+
+TEST_F(Engine, ResignsOnSeeingItselfMated) {
+  setPosition(LOST);
+  ai().ponder = true;
+  const std::string output = outputOf([&] {
+    ai().go();
+    settle();
+  });
+  EXPECT_EQ(output, "1-0 {Black resigns}\n");
+  EXPECT_EQ(user->reports(), Lines{});
+  EXPECT_EQ(ai().getCurrentSearch(), nullptr);
+}
+
+TEST_F(Engine, HasNothingToPlayInStalemate) {
+  setPosition("7k/8/6Q1/8/8/8/8/K7 b - -");
+  ai().go();
+  settle();
+  EXPECT_EQ(user->reports(), Lines{"nothing to play"});
+  EXPECT_EQ(user->thinking(), Lines{});
+}
+
+TEST_F(Engine, DropsASearchThatTheGameHasLeftBehind) {
+  const std::pair<const char*, std::function<void(Game&)>> cases[] = {
+      {INITIAL, [](Game& game) { game.resign(); }},
+      {INITIAL, [](Game& game) { game.doMove("e2e4") && game.doMove("e7e5"); }},
+      {LOST, [](Game& game) { game.doMove("h8g8"); }},
+  };
+  for (const auto& test : cases) {
+    restart();
+    setPosition(test.first);
+    ai().ponder = true;
+    ai().setSearchDepth(3);
+    goUntilDepth(3);
+    outputOf([&] { withGame(test.second); });
+
+    EXPECT_EQ(outputOf([&] { settle(); }), "");
+    EXPECT_EQ(user->reports(), Lines{});
+    EXPECT_EQ(ai().getCurrentSearch(), nullptr);
+  }
+}
+
+TEST_F(Engine, SurvivesAFailureOnTheSearchThread) {
+  user->failAtDepth = 2;
+  const std::string errors = errorOutputOf([&] {
+    ai().go();
+    EXPECT_TRUE(eventually([&] { return user->thinking().size() == 2; }));
+    ai().moveNow();
+    settle();
+  });
+  EXPECT_EQ(errors, "Internal error: planted\n");
+  EXPECT_EQ(user->reports(), Lines{"b1c3"});
+}
+
+TEST_F(Engine, APonderHitLetsTheSearchRunOn) {
+  ponderUntilHeld();
+  ai().moveNow();
+  answer("b8c6");
+  EXPECT_EQ(user->reports(), Lines{"b1c3"});
+
+  ai().setSearchDepth(1);  // Too late for the search under way.
+  settle();
+  EXPECT_EQ(user->reports(), (Lines{"b1c3", "g1f3"}));
+  EXPECT_TRUE(user->thinking().back().starts_with("4 "));
+}
+
+TEST_F(Engine, APonderHitShortOfTimeMovesAtOnce) {
+  ponderUntilHeld();
+  makeTimeShort();
+  waitUntilTheSearchHasUsedTime();
+  answer("b8c6");
+  EXPECT_EQ(history(), "1. b1c3 b8c6 2. g1f3 ");
+  settle();
+  EXPECT_EQ(user->reports().size(), 2U);
+}
+
+TEST_F(Engine, APonderHitOnAFinishedSearchMovesAtOnce) {
+  ponderUntilHeld();
+  settle();
+  EXPECT_EQ(user->reports(), Lines{"b1c3"});
+  answer("b8c6");
+  EXPECT_EQ(user->reports(), (Lines{"b1c3", "g1f3"}));
+}
+
+TEST_F(Engine, APonderMissStartsAfresh) {
+  ponderUntilHeld();
+  ai().setSearchDepth(2);
+  answer("d7d5");
+  EXPECT_TRUE(eventually([&] { return user->reports().size() == 2; }));
+  settle();
+  EXPECT_EQ(history(), "1. b1c3 d7d5 2. " + user->reports().back() + ' ');
+  EXPECT_EQ(user->reports().size(), 2U);
+}
+
+TEST_F(Engine, PlaysFromTheBookWithoutThinking) {
+  directory.writeBook(std::string(INITIAL) + "\na2a3{1}\n" +
+                      "rnbqkbnr/pppppppp/8/8/8/P7/1PPPPPPP/RNBQKBNR b KQkq -\ne7e4{1}\n");
+  restart();
+  ai().go();
+  ai().go();
+  EXPECT_EQ(user->reports(), (Lines{"a2a3", "Illegal move in book"}));
+  EXPECT_EQ(history(), "1. a2a3 ");
+  EXPECT_EQ(ai().getCurrentSearch(), nullptr);
+}
+
+TEST_F(Engine, DoesNotPonderWhatTheBookCovers) {
+  directory.writeBook("r1bqkbnr/pppppppp/2n5/8/8/2N5/PPPPPPPP/R1BQKBNR w KQkq -\ne2e4{1}\n");
+  restart();
+  ai().ponder = true;
+  ai().setSearchDepth(2);
+  ai().go();
+  settle();
+  EXPECT_EQ(user->reports(), Lines{"b1c3"});
+  EXPECT_EQ(ai().getCurrentSearch(), nullptr);
+}
+
+}  // namespace
+}  // namespace zandrel
