@@ -9,7 +9,8 @@ class AI;
 class CommunicationProtocol;
 class Game;
 
-/// The process context, through which the engine and the command languages find each other.
+/// The main program, and the process context through which the engine and the command languages
+/// find each other.
 class Zandrel {
  public:
   Zandrel() = delete;
@@ -23,6 +24,10 @@ class Zandrel {
     Lifetime(const Lifetime&) = delete;
     Lifetime& operator=(const Lifetime&) = delete;
   };
+
+  /// Starts up, and carries out the commands on standard input until "quit" or its end. Answers the
+  /// exit status.
+  static int main();
 
   /// Writes one whole line on standard output.
   static void write(std::string_view text);
@@ -38,6 +43,9 @@ class Zandrel {
   static void setProtocol(std::shared_ptr<CommunicationProtocol> protocol);
 
  private:
+  static void execute(std::string_view line);
+  static void startNewGame();
+
   static std::unique_ptr<Game> game_;
   static std::unique_ptr<AI> ai_;
   static std::shared_ptr<CommunicationProtocol> protocol_;

@@ -1,0 +1,3 @@
+#include "main/Zandrel.h"
+
+int main() { return zandrel::Zandrel::main(); }
