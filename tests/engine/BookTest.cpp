@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <tuple>
 
@@ -50,6 +51,35 @@ TEST(Book, DrawsInProportionToWeightsOfAnySize) {
     EXPECT_NEAR(draws["e2e4"], 7500, 400);  // Nine standard deviations.
     EXPECT_EQ(draws.size(), 2U);
   }
+}
+
+/// Follows every book move from the position, and takes the positions it reaches off the list.
+void followBook(GameState& state, std::map<std::string, std::string>& unreached) {
+  const auto entry = unreached.extract(state.toFEN());
+  if (entry.empty()) return;
+  const auto candidates = Book::weightedMovePattern(entry.mapped());
+  EXPECT_FALSE(candidates.empty()) << entry.key();
+  for (const auto& candidate : candidates) {
+    const Move move = moveNamed(state, candidate.move);
+    ASSERT_TRUE(state.doMove(move)) << candidate.move << " in " << entry.key();
+    followBook(state, unreached);
+    state.undoMove(move);
+  }
+}
+
+TEST(Book, TheShippedOneHasOnlyLegalMovesInPositionsThatItReaches) {
+  const std::string path = ZANDREL_SOURCE_DIR "/Zandrel.book";
+  std::map<std::string, std::string> unreached;
+  std::ifstream file(path);
+  for (std::string fen, moves; std::getline(file, fen) && std::getline(file, moves);) {
+    unreached[fen] = moves;
+  }
+  ASSERT_FALSE(unreached.empty());
+  EXPECT_EQ(Book(path).size(), std::ssize(unreached));
+
+  GameState state;
+  followBook(state, unreached);
+  for (const auto& [fen, moves] : unreached) ADD_FAILURE() << "never reached: " << fen;
 }
 
 }  // namespace
