@@ -8,17 +8,25 @@ MAKEFLAGS += --no-print-directory
 configure = cmake --preset $(1) --log-level=WARNING >/dev/null
 compile = $(call configure,$(1)) && cmake --build build/$(1) --parallel $(JOBS)
 
-.PHONY: build test lint format clean
+.PHONY: build run test xboard-test lint format clean
 
 build:
 	@scripts/require g++ cmake
 	@$(call compile,release)
+
+# From this directory, where the opening book is.
+run: build
+	@build/release/zandrel
 
 # PRESET=asan, tsan or clang runs the same tests on another build.
 test:
 	@scripts/require g++ cmake libgtest-dev $(filter clang,$(PRESET))
 	@$(call compile,$(PRESET))
 	@ctest --test-dir build/$(PRESET) --parallel $(JOBS) --output-on-failure --no-tests=error
+
+xboard-test: build
+	@scripts/require xboard xvfb xauth xfonts-base xfonts-75dpi
+	@tests/process/xboard-match build/release/zandrel
 
 lint:
 	@scripts/require cmake libgtest-dev clang clang-format clang-tidy
