@@ -2,13 +2,13 @@
 
 PRESET ?= test
 JOBS ?= $(shell getconf _NPROCESSORS_ONLN)
-SOURCES = $(shell find src tests bench -name '*.h' -o -name '*.cpp')
+SOURCES = $(shell find src tests -name '*.h' -o -name '*.cpp')
 MAKEFLAGS += --no-print-directory
 
 configure = cmake --preset $(1) --log-level=WARNING >/dev/null
 compile = $(call configure,$(1)) && cmake --build build/$(1) --parallel $(JOBS)
 
-.PHONY: build run test xboard-test lint format clean
+.PHONY: build run test xboard-test bench bench-instructions lint format clean
 
 build:
 	@scripts/require g++ cmake
@@ -28,11 +28,18 @@ xboard-test: build
 	@scripts/require xboard xvfb xauth xfonts-base xfonts-75dpi
 	@tests/process/xboard-match build/release/zandrel
 
+bench: build
+	@bench/run build/release/zandrel
+
+bench-instructions: build
+	@scripts/require valgrind
+	@bench/run build/release/zandrel --instructions
+
 lint:
 	@scripts/require cmake libgtest-dev clang clang-format clang-tidy
 	@clang-format --dry-run --Werror $(SOURCES)
 	@$(call configure,clang)
-	@find src bench -name '*.cpp' | xargs -P $(JOBS) -n 1 clang-tidy -p build/clang --quiet
+	@find src -name '*.cpp' | xargs -P $(JOBS) -n 1 clang-tidy -p build/clang --quiet
 
 format:
 	@scripts/require clang-format
