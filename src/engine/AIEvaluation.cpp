@@ -1,6 +1,7 @@
 // The static evaluation: material, placement, the bishop pair and doubled pawns.
 
-#include <bit>
+#include <array>
+#include <cstdint>
 
 #include "engine/AI.h"
 
@@ -16,18 +17,16 @@ constexpr int DOUBLED_PAWNS_PENALTY = 40;
 bool canAttack(const GameState& state, Player side) {
   if (!state.squaresOf(side, QUEEN).empty()) return true;
   const SquareSet minorPieces = state.squaresOf(side, KNIGHT) | state.squaresOf(side, BISHOP);
-  return state.squaresOf(side, ROOK).size() > 1 && minorPieces.size() > 2;
+  return state.squaresOf(side, ROOK).hasMoreThan(1) && minorPieces.hasMoreThan(2);
 }
 
 int countDoubledFiles(SquareSet pawns) {
-  unsigned occupiedFiles = 0;
-  unsigned doubledFiles = 0;
+  std::array<std::int8_t, BOARD_WIDTH> pawnsByFile{};
+  int doubledFiles = 0;
   for (const Square pawn : pawns) {
-    const unsigned file = 1U << fileOf(pawn);
-    doubledFiles |= occupiedFiles & file;
-    occupiedFiles |= file;
+    if (++pawnsByFile[ordinal(fileOf(pawn))] == 2) ++doubledFiles;
   }
-  return std::popcount(doubledFiles);
+  return doubledFiles;
 }
 
 int scoreSide(const GameState& state, Player side) {
@@ -41,7 +40,7 @@ int scoreSide(const GameState& state, Player side) {
       score += AI::pieceValue[type] + table[square];
     }
   }
-  if (state.squaresOf(side, BISHOP).size() > 1) score += BISHOP_PAIR_BONUS;
+  if (state.squaresOf(side, BISHOP).hasMoreThan(1)) score += BISHOP_PAIR_BONUS;
   return score - DOUBLED_PAWNS_PENALTY * countDoubledFiles(state.squaresOf(side, PAWN));
 }
 

@@ -92,6 +92,7 @@ int Search::search(int alpha, int beta, int depth) {
   deepestPly_ = std::max(deepestPly_, ply());
 
   const PositionHash key = state_.hash();
+  table_.prefetch(key);
   const bool known = table_.exists(key);
   if (known && tableAnswers(key, alpha, beta, depth)) return table_.getScore(key);
   if (depth == 0) return scoreLeaf(key);

@@ -27,6 +27,15 @@ void TranspositionTable::store(PositionHash hash, int depth, int score, Flag fla
   bestMoveHash_[slot].set(bestMove ? bestMove->hash() : NO_MOVE);
 }
 
+void TranspositionTable::prefetch(PositionHash hash) const {
+  const std::size_t slot = index(hash);
+  __builtin_prefetch(&stateHash_[slot]);
+  __builtin_prefetch(&score_[slot]);
+  __builtin_prefetch(&depth_[slot]);
+  __builtin_prefetch(&flag_[slot]);
+  __builtin_prefetch(&bestMoveHash_[slot]);
+}
+
 bool TranspositionTable::exists(PositionHash hash) const {
   const std::size_t slot = index(hash);
   return stateHash_[slot].get() == hash && flag_[slot].get() != Flag::EMPTY;

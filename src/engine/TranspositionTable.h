@@ -29,6 +29,10 @@ class TranspositionTable {
   /// The same, for a caller that has the position's key at hand.
   void store(PositionHash hash, int depth, int score, Flag flag, const Move* bestMove);
 
+  /// Starts fetching the key's slot from memory, all five elements at once. Waiting for them is
+  /// what a search spends most of its time on.
+  void prefetch(PositionHash hash) const;
+
   bool exists(PositionHash hash) const;
 
   // These read the key's slot, whichever position it holds.

@@ -39,9 +39,15 @@ class SquareSet {
   constexpr SquareSet() = default;
 
   constexpr bool empty() const { return bits_ == 0; }
-  constexpr int size() const { return std::popcount(bits_); }
   constexpr bool contains(Square square) const { return (bits_ & bit(square)) != 0; }
   constexpr bool intersects(SquareSet other) const { return (bits_ & other.bits_) != 0; }
+
+  /// Cheaper than counting, for which a portable build has no instruction.
+  constexpr bool hasMoreThan(int count) const {
+    std::uint64_t rest = bits_;
+    for (int i = 0; i < count; ++i) rest = withoutFirst(rest);
+    return rest != 0;
+  }
 
   /// Adds a square that is absent, or removes one that is present.
   constexpr void flip(Square square) { bits_ ^= bit(square); }

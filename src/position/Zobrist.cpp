@@ -30,7 +30,7 @@ class Keys {
   Keys() {
     auto generator = clockSeededGenerator();
     for (PositionHash& key : bitStrings_) key = static_cast<PositionHash>(generator());
-    for (Square square = 0; square < SQUARE_COUNT; ++square) emptyBoard_ ^= ofSquare(square, EMPTY);
+    for (Square square = 0; square < SQUARE_COUNT; ++square) prepareSquare(square);
   }
 
   /// Starts from the empty board and corrects the occupied squares, which are half at most.
@@ -39,7 +39,7 @@ class Keys {
     for (const Player player : values<Player>()) {
       for (const PieceType type : values<PieceType>()) {
         for (const Square square : state.squaresOf(player, type)) {
-          key ^= ofSquare(square, EMPTY) ^ ofSquare(square, contentCode(player, type));
+          key ^= corrections_[player][type][square];
         }
       }
     }
@@ -55,12 +55,21 @@ class Keys {
   }
 
  private:
-  PositionHash ofSquare(Square square, std::size_t content) const {
-    return bitStrings_[ordinal(square) * CONTENTS_PER_SQUARE + content];
+  void prepareSquare(Square square) {
+    const PositionHash* contents = &bitStrings_[ordinal(square) * CONTENTS_PER_SQUARE];
+    emptyBoard_ ^= contents[EMPTY];
+    for (const Player player : values<Player>()) {
+      for (const PieceType type : values<PieceType>()) {
+        corrections_[player][type][square] = contents[EMPTY] ^ contents[contentCode(player, type)];
+      }
+    }
   }
 
   std::array<PositionHash, KEY_COUNT> bitStrings_{};
   PositionHash emptyBoard_ = 0;
+
+  /// What turns a square's key for being empty into its key for a piece.
+  PerPlayer<PerPieceType<PerSquare<PositionHash>>> corrections_{};
 };
 
 }  // namespace
