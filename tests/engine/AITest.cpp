@@ -196,6 +196,22 @@ TEST_F(Engine, APonderHitShortOfTimeMovesAtOnce) {
   EXPECT_EQ(user->reports().size(), 2U);
 }
 
+TEST_F(Engine, AHitHoweverShortOfTimeWaitsForDepthOne) {
+  // The second go() must come before the thread has a move, yet after the clock has ticked. That
+  // cannot be arranged, but it happens many times in so many rounds.
+  ai().setSearchDepth(1);
+  for (int round = 0; round < 500; ++round) {
+    setPosition(INITIAL);
+    makeTimeShort();
+    withGame([](Game& /*game*/) {
+      ai().go();
+      ai().go();
+    });
+    settle();
+  }
+  EXPECT_EQ(user->reports(), Lines(500, "b1c3"));
+}
+
 TEST_F(Engine, APonderHitOnAFinishedSearchMovesAtOnce) {
   ponderUntilHeld();
   settle();
