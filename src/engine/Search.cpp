@@ -151,6 +151,8 @@ int Search::scoreLeaf(PositionHash key) {
   if (const Move& last = currentVariation_.back(); last.isCapture()) {
     score += recaptureScore(last.dest);
   }
+  // Dozens of queens would overflow the table's 16 bits, and turn a won game into a lost one.
+  score = std::clamp(score, -MATE_SCORE + 1, MATE_SCORE - 1);
   table_.store(key, 0, score, Flag::EXACT, nullptr);
   return score;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/EngineFixture.h"
 #include "engine/MoveOrdering.h"
+#include "engine/Score.h"
 #include "support/Positions.h"
 
 namespace zandrel {
@@ -24,7 +25,7 @@ class Searching : public EngineFixture {
 };
 
 TEST_F(Searching, FindsAMateInOneAtDepthTwoAndStops) {
-  const Lines lines = think("6k1/5ppp/8/8/8/8/8/R3K3 w - -", 9);
+  const Lines lines = think(MATE_IN_ONE, 9);
   ASSERT_EQ(lines.size(), 2U);
   EXPECT_TRUE(lines[0].starts_with("1 0 240 ")) << lines[0];
   EXPECT_TRUE(lines[1].starts_with("2 0 31999 ")) << lines[1];
@@ -37,7 +38,7 @@ TEST_F(Searching, SearchesDepthOneWhateverTheLimit) {
 }
 
 TEST_F(Searching, StopsAtDepth100WhereEveryMoveIsForced) {
-  const Lines lines = think("k1b5/1p1p4/1P1P4/8/8/4p1p1/4P1P1/5B1K w - -", INT_MAX);
+  const Lines lines = think(ALL_FORCED, INT_MAX);
   EXPECT_EQ(lines.size(), 100U);
 }
 
@@ -65,6 +66,17 @@ TEST_F(Searching, AnExchangeCountsInFullOrNotAtAll) {
     const PositionHash leaf = after.hash();
     EXPECT_EQ(ai().transpositionTable.getScore(leaf) - AI::evaluate(after), gain) << fen;
   }
+}
+
+TEST_F(Searching, StoresStalemateAsAnAnswerToAnyDepth) {
+  think(STALEMATE, 1);
+  EXPECT_EQ(ai().transpositionTable.getDepth(GameState(STALEMATE).hash()), 100);
+}
+
+TEST_F(Searching, KeepsTheScoreOfDozensOfQueensWithinTheTablesRange) {
+  const char* const fen = "7k/6pp/QQQQQ3/QQQQQQ2/QQQQQQQQ/QQQQQQQQ/QQQQQQQQ/KQQQQQQQ w - -";
+  think(fen, 1);
+  EXPECT_GT(ai().transpositionTable.getScore(GameState(fen).hash()), MATE_THRESHOLD);
 }
 
 TEST_F(Searching, AffordsAnotherDepthWithinASeventhOfItsTime) {
