@@ -19,8 +19,8 @@ class TranspositionTable;
 /// alpha-beta, deepened one ply at a time. When the deepening ends by itself, the search asks the
 /// engine to move.
 ///
-/// Other threads may use the public operations while it runs. The destructor joins the thread, so
-/// the engine keeps a search that it has stopped until it may safely wait for it.
+/// While it runs, other threads may read its results, give it time and interrupt it. The destructor
+/// joins the thread, so the engine keeps a search that it has stopped until it may safely wait.
 class Search {
  public:
   /// The `searchTime` of a ponder search.

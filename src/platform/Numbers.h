@@ -16,9 +16,7 @@ class NumberFormatException : public std::invalid_argument {
 };
 
 /// Reads decimal digits with an optional leading minus sign, and nothing else.
-///
-/// The error does not quote the text: it may reach standard error, where XBoard acts on words such
-/// as "illegal".
+/// The error never quotes the text, for the reason given at reportCurrentFailure().
 template <std::signed_integral Integer>
 Integer parseInteger(std::string_view text) {
   Integer value = 0;

@@ -33,7 +33,7 @@ class Keys {
     for (Square square = 0; square < SQUARE_COUNT; ++square) prepareSquare(square);
   }
 
-  /// Starts from the empty board and corrects the occupied squares, which are half at most.
+  /// Starts from the empty board and corrects the occupied squares, the fewer in any real game.
   PositionHash ofBoard(const GameState& state) const {
     PositionHash key = emptyBoard_;
     for (const Player player : values<Player>()) {

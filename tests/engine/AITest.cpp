@@ -2,7 +2,6 @@
 
 #include <climits>
 #include <functional>
-#include <utility>
 
 #include "engine/EngineFixture.h"
 #include "support/Positions.h"
@@ -11,9 +10,6 @@ namespace zandrel {
 namespace {
 
 using namespace std::chrono_literals;
-
-/// Black's only move allows mate.
-constexpr const char* LOST = "7k/8/6K1/8/8/8/8/R7 b - -";
 
 /// Tests from the initial position, where shallow searches open b1c3 and expect b8c6 and g1f3.
 class Engine : public EngineFixture {
@@ -62,6 +58,20 @@ class Engine : public EngineFixture {
   }
 };
 
+TEST_F(Engine, StartsWithFiveMinutesAndDepthTwelve) {
+  context.reset();
+  const Instant start = now();
+  outputOf([&] { context.emplace(); });
+  Zandrel::setProtocol(user);
+  const Milliseconds used = 5min - ai().clock.left();
+  EXPECT_TRUE(used >= 0ms && used <= now() - start) << used.count();
+
+  setPosition(ALL_FORCED);
+  ai().go();
+  settle();
+  EXPECT_EQ(user->thinking().size(), 12U);
+}
+
 TEST_F(Engine, MovesAtItsDepthLimit) {
   ai().force = true;
   ai().setSearchDepth(3);
@@ -79,6 +89,17 @@ TEST_F(Engine, MovesWhenAnotherDepthIsUnaffordable) {
   ai().go();
   settle();
   EXPECT_EQ(user->reports().size(), 1U);
+}
+
+TEST_F(Engine, PlansItsTimeByTheMoveNumber) {
+  withGame([](Game& game) {
+    game.setClockFormat(ClockFormat(2, 0ms));
+    ASSERT_TRUE(game.doMove("e2e4") && game.doMove("e7e5"));
+    ai().clock.set(700h);
+    ai().go();
+    // The session's last move gets the whole clock, and the one before it two thirds.
+    EXPECT_TRUE(ai().getCurrentSearch()->enoughTimeLeft(99h));
+  });
 }
 
 TEST_F(Engine, MovesWhenTheTimerFires) {
@@ -134,8 +155,16 @@ TEST_F(Engine, ResignsOnSeeingItselfMated) {
   EXPECT_EQ(ai().getCurrentSearch(), nullptr);
 }
 
+TEST_F(Engine, PlaysOnHoweverFarBehindInMaterial) {
+  setPosition("6nk/6pp/8/8/8/8/QQQQQQ2/KQQQQQ2 b - -");
+  ai().setSearchDepth(1);
+  ai().go();
+  settle();
+  EXPECT_EQ(user->reports().size(), 1U);
+}
+
 TEST_F(Engine, HasNothingToPlayInStalemate) {
-  setPosition("7k/8/6Q1/8/8/8/8/K7 b - -");
+  setPosition(STALEMATE);
   ai().go();
   settle();
   EXPECT_EQ(user->reports(), Lines{"nothing to play"});
@@ -143,18 +172,24 @@ TEST_F(Engine, HasNothingToPlayInStalemate) {
 }
 
 TEST_F(Engine, DropsASearchThatTheGameHasLeftBehind) {
-  const std::pair<const char*, std::function<void(Game&)>> cases[] = {
-      {INITIAL, [](Game& game) { game.resign(); }},
-      {INITIAL, [](Game& game) { game.doMove("e2e4") && game.doMove("e7e5"); }},
-      {LOST, [](Game& game) { game.doMove("h8g8"); }},
+  const struct {
+    const char* fen;
+    const char* lastMove;
+    std::function<void(Game&)> meanwhile;
+  } cases[] = {
+      {INITIAL, "e2e4", [](Game& game) { game.resign(); }},
+      {INITIAL, "e2e4", [](Game& game) { game.undo(); }},
+      {INITIAL, "e2e4", [](Game& game) { game.doMove("e7e5") && game.doMove("a2a3"); }},
+      {"7k/8/6K1/8/8/8/R7/8 w - -", "a2a1", [](Game& game) { game.undo(); }},  // Black is lost.
   };
   for (const auto& test : cases) {
     restart();
-    setPosition(test.first);
+    setPosition(test.fen);
+    ASSERT_TRUE(withGame([&](Game& game) { return game.doMove(test.lastMove); }));
     ai().ponder = true;
     ai().setSearchDepth(3);
     goUntilDepth(3);
-    outputOf([&] { withGame(test.second); });
+    outputOf([&] { withGame(test.meanwhile); });
 
     EXPECT_EQ(outputOf([&] { settle(); }), "");
     EXPECT_EQ(user->reports(), Lines{});
@@ -184,6 +219,19 @@ TEST_F(Engine, APonderHitLetsTheSearchRunOn) {
   settle();
   EXPECT_EQ(user->reports(), (Lines{"b1c3", "g1f3"}));
   EXPECT_TRUE(user->thinking().back().starts_with("4 "));
+}
+
+TEST_F(Engine, APonderHitStartsTheTimer) {
+  ponderUntilHeld();
+  // A session's last move gets the whole clock, so the search has plenty of time by its own lights.
+  withGame([](Game& game) {
+    game.setClockFormat(ClockFormat(1, 0ms));
+    ai().clock.set(7 * ai().getCurrentSearch()->getElapsedTime() + 300ms);
+    answer("b8c6");
+  });
+  EXPECT_TRUE(eventually([] { return history() == "1. b1c3 b8c6 2. g1f3 "; }));
+  settle();
+  EXPECT_EQ(user->reports().size(), 2U);
 }
 
 TEST_F(Engine, APonderHitShortOfTimeMovesAtOnce) {

@@ -7,6 +7,7 @@
 #include "frontend/TimeArguments.h"
 #include "frontend/XBoard.h"
 #include "platform/Numbers.h"
+#include "support/Positions.h"
 
 namespace zandrel {
 namespace {
@@ -48,6 +49,13 @@ TEST_F(Commands, SetboardStopsTheSearchEvenIfTheTextIsRefused) {
   console.processCommand("force");
   EXPECT_NE(ai().getCurrentSearch(), nullptr);
   console.processCommand("setboard nonsense");
+  EXPECT_EQ(ai().getCurrentSearch(), nullptr);
+}
+
+TEST_F(Commands, AMoveThatEndsTheGameStartsNoSearch) {
+  setPosition(MATE_IN_ONE);
+  const auto lock = ai().lock();
+  EXPECT_EQ(outputOf([] { CommandLine().processCommand("a1a8"); }), "1-0 {White mates}\n");
   EXPECT_EQ(ai().getCurrentSearch(), nullptr);
 }
 

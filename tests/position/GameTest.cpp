@@ -40,7 +40,7 @@ TEST(Game, AcceptsOnlyTheExactTextOfALegalMove) {
 TEST(Game, DeclaresMateAndStalemateAndUndoResumesPlay) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
       {INITIAL, "f2f3 e7e5 g2g4 d8h4", "0-1 {Black mates}\n"},
-      {"6k1/5ppp/8/8/8/8/8/R3K3 w - -", "a1a8", "1-0 {White mates}\n"},
+      {MATE_IN_ONE, "a1a8", "1-0 {White mates}\n"},
       {"7k/8/8/6Q1/8/8/8/K7 w - -", "g5g6", "1/2-1/2 {Stalemate}\n"},
       {"8/8/8/8/8/8/p7/K7 w - -", "a1a2", "1/2-1/2 {Stalemate}\n"},
   };

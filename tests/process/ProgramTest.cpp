@@ -53,7 +53,7 @@ TEST_F(Program, ExitsWithStatusOneIfItCannotStart) {
 }
 
 TEST_F(Program, PlaysABookMoveBeforeItReportsIt) {
-  const std::string fen = "6k1/5ppp/8/8/8/8/8/R3K3 w - -";
+  const std::string fen = MATE_IN_ONE;
   directory.writeBook(fen + "\na1a8{1}\n");
   expectDialogues({{"setboard " + fen + "\ngo\n", "1-0 {White mates}\nMy move is: a1a8\n"}});
 }
@@ -66,6 +66,19 @@ TEST_F(Program, TakesEveryKindOfLineEndAtOnce) {
   EXPECT_EQ(engine.readThrough("\n"), reply);
   engine.send("\neval\r\neval\neval");
   EXPECT_EQ(engine.finish().output, reply + reply + reply);
+}
+
+TEST_F(Program, NewStopsTheSearchAndPondering) {
+  EngineProcess engine;
+  engine.send("hard\nsd 100\nlevel 1 100000 0\ngo\n");
+  engine.readThrough("[2/");
+  engine.send("new\n?\nfen\n");
+  EXPECT_EQ(engine.readThrough(" 0 1\n").find("My move"), std::string::npos);
+
+  engine.send("setboard "s + MIDDLE_GAME + "\nsd 2\ngo\n");
+  engine.readThrough("My move is: ");
+  engine.send("perft 4\n");  // Long enough for a ponder search to show itself.
+  EXPECT_EQ(engine.finish().output.find("score="), std::string::npos);
 }
 
 TEST_F(Program, EndsInMidSearchOnQuitOrTheEndOfInput) {

@@ -16,6 +16,10 @@ namespace {
 using namespace std::string_literals;
 using Stress = ProcessFixture;
 
+void copyShippedBook() {
+  std::filesystem::copy_file(ZANDREL_SOURCE_DIR "/Zandrel.book", "Zandrel.book");
+}
+
 /// A user who types anything, at any moment. All that it chooses follows from its seed, though the
 /// moves it can choose from, and the timing of the engine's threads, do not.
 class RandomUser {
@@ -26,13 +30,14 @@ class RandomUser {
   void burst(const char* question, const char* answer) {
     std::string commands;
     for (auto count = 1 + below(6); count > 0; --count) {
-      commands += nextCommand() + pick({"\n", "\n", "\r\n", "\r"});
+      commands += nextCommand();
+      commands += pick({"\n", "\n", "\r\n", "\r"});
     }
     engine_.send(commands + question);
     learnMovesFrom(engine_.readThrough(answer));
 
     // Lets the next burst meet the engine's threads at a different point each time.
-    std::this_thread::sleep_for(std::chrono::microseconds(below(2) * below(3000)));
+    if (below(2) == 0) std::this_thread::sleep_for(std::chrono::microseconds(below(3000)));
   }
 
  private:
@@ -68,9 +73,8 @@ class RandomUser {
   }
 
   std::string position() {
-    return pick({randomFen(random_), randomFen(random_), MIDDLE_GAME, MANY_QUEENS,
-                 "k1b5/1p1p4/1P1P4/8/8/4p1p1/4P1P1/5B1K w - -", "7k/8/6K1/8/8/8/8/R7 b - -",
-                 "7k/8/6Q1/8/8/8/8/K7 b - -", "8/P6k/8/8/8/8/p6K/8 w KQkq e6"});
+    return pick({randomFen(random_), randomFen(random_), MIDDLE_GAME, MANY_QUEENS, ALL_FORCED, LOST,
+                 STALEMATE, "8/P6k/8/8/8/8/p6K/8 w KQkq e6"});
   }
 
   std::string mangled(std::string command) {
@@ -101,7 +105,7 @@ TEST_F(Stress, SurvivesARandomUserInBothLanguages) {
   const auto seed = static_cast<unsigned>(chosenSeed ? std::stoul(chosenSeed) : 1);
   SCOPED_TRACE("ZANDREL_STRESS_SEED=" + std::to_string(seed));
 
-  std::filesystem::copy_file(ZANDREL_SOURCE_DIR "/Zandrel.book", "Zandrel.book");
+  copyShippedBook();
   EngineProcess engine;
   RandomUser user(engine, seed);
   EngineProcess::Ending ending{};
@@ -136,12 +140,19 @@ TEST_F(Stress, MemoryAndThreadsStayBoundedOverAThousandSearches) {
   if (ZANDREL_SANITIZED || !std::filesystem::exists("/proc/self/status")) {
     GTEST_SKIP() << "needs the plain build on Linux";
   }
+  copyShippedBook();
   EngineProcess engine;
-  engine.send("xboard\nsd 2\n");
-  for (int search = 0; search < 1000; ++search) {
-    engine.send("new\nhard\ngo\n");
-    engine.readThrough("move ");
-  }
+  const auto residentKilobytesAfter = [&](int searches) {
+    for (int search = 0; search < searches; ++search) {
+      engine.send("new\nhard\nsetboard "s + MIDDLE_GAME + "\ngo\n");
+      engine.readThrough("move ");
+    }
+    return statusOf(engine, "VmRSS:");
+  };
+  engine.send("xboard\nsd 2\nlevel 40 100000 0\n");
+  const long warmedUp = residentKilobytesAfter(100);
+  EXPECT_LE(residentKilobytesAfter(1000), warmedUp + 1500);
+
   // A search, its timer and a ponder search beside the main thread, and two on their way out.
   EXPECT_LE(statusOf(engine, "Threads:"), 6);
   EXPECT_LE(statusOf(engine, "VmHWM:") * 1024, 70'000'000);
