@@ -117,13 +117,11 @@ int Search::searchMoves(PositionHash key, const MoveList& moves, int alpha, int 
   int best = -MATE_SCORE;
   const Move* bestMove = nullptr;
   Flag flag = Flag::UPPER_BOUND;
-  bool hasLegalMove = false;
 
   for (const Move& move : moves) {
     if (!enter(move)) continue;
     int score = -search(-beta, -alpha, depth - 1);
     leave();
-    hasLegalMove = true;
 
     // Each move of the mating side costs a point, so the nearer mate is the better one.
     if (score > MATE_THRESHOLD) --score;
@@ -140,7 +138,8 @@ int Search::searchMoves(PositionHash key, const MoveList& moves, int alpha, int 
     }
   }
 
-  if (!hasLegalMove) return scoreWithoutMoves(key);
+  // Any legal move scores better than being mated already, and so would have become the best.
+  if (!bestMove) return scoreWithoutMoves(key);
   table_.store(key, depth, best, flag, bestMove);
   return best;
 }

@@ -30,7 +30,7 @@ class TranspositionTable {
   void store(PositionHash hash, int depth, int score, Flag flag, const Move* bestMove);
 
   /// Starts fetching the key's slot from memory, all five elements at once. Waiting for them is
-  /// what a search spends most of its time on.
+  /// a search's largest single cost.
   void prefetch(PositionHash hash) const;
 
   bool exists(PositionHash hash) const;
