@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -93,8 +92,6 @@ class GameState {
   void undoMove(const Move& move);
 
  private:
-  using Rays = std::span<const TargetTable* const>;
-
   bool readPlacement(std::string_view placement);
   void createPiece(Square square, const Piece& model);
 

@@ -1,5 +1,3 @@
-#include <span>
-
 #include "position/GameState.h"
 #include "position/Move.h"
 #include "position/Moves.h"
@@ -34,7 +32,7 @@ class CaptureFinder {
     return std::nullopt;
   }
 
-  std::optional<Move> bySlide(PieceType type, std::span<const TargetTable* const> rays) {
+  std::optional<Move> bySlide(PieceType type, Rays rays) {
     const SquareSet attackers = state_.squaresOf(mover_, type);
     for (const TargetTable* ray : rays) {
       const Square origin = state_.findAttackerAlong((*ray)[target_], attackers);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 
 #include "position/Square.h"
 
@@ -29,6 +30,9 @@ class TargetList {
 };
 
 using TargetTable = PerSquare<TargetList>;
+
+/// The directions in which one kind of piece slides.
+using Rays = std::span<const TargetTable* const>;
 
 /// The rules from which the compiler works out the tables of `Moves`.
 namespace geometry {

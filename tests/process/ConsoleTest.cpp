@@ -54,7 +54,7 @@ TEST_F(Console, TakesBackAndEndsGames) {
       {"resign\nmoves\ngo\ne2e4\nnew\nforce\ne2e4\nresign\n", "0-1 {White resigns}\n" + NO_MOVES +
                                                                   "Error: Game Over\n" + ILLEGAL +
                                                                   "1-0 {Black resigns}\n"},
-      {"setboard 6k1/5ppp/8/8/8/8/8/R3K3 w - -\na1a8\n", "1-0 {White mates}\n"},
+      {"setboard "s + MATE_IN_ONE + "\na1a8\n", "1-0 {White mates}\n"},
       {"setboard R5k1/5ppp/8/8/8/8/8/4K3 b - -\nmoves\n", NO_MOVES},
   });
 }
@@ -88,8 +88,7 @@ TEST_F(Console, ReportsTheEnginesThinkingAndItsMove) {
       {"nopost\npost\nsd 1\ngo\n", depthOne + "My move is: b1c3\n"},
       {"sd91\nnopost\nforce\nnew\ngo\n", depthOne + "My move is: b1c3\n"},
       {"sd 1\nnopost\nforce\nnew\nnopost\nb1c3\n", "My move is: b8c6\n"},
-      {"nopost\nsetboard 6k1/5ppp/8/8/8/8/8/R3K3 w - -\ngo\n",
-       "My move is: a1a8\n1-0 {White mates}\n"},
+      {"nopost\nsetboard "s + MATE_IN_ONE + "\ngo\n", "My move is: a1a8\n1-0 {White mates}\n"},
   });
 }
 

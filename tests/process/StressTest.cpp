@@ -115,7 +115,7 @@ TEST_F(Stress, SurvivesARandomUserInBothLanguages) {
     engine.send("xboard\n");
     for (int i = 0; i < 2000; ++i) user.burst("protover 2\n", "done=1\n");
 
-    engine.send("new\nforce\nsetboard 6k1/5ppp/8/8/8/8/8/R3K3 w - -\nlevel 40 50 0\nsd 3\ngo\n");
+    engine.send("new\nforce\nsetboard "s + MATE_IN_ONE + "\nlevel 40 50 0\nsd 3\ngo\n");
     engine.readThrough("move a1a8\n1-0 {White mates}\n");
     ending = engine.finish();
   });
