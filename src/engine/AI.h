@@ -101,6 +101,7 @@ class AI {
   // These are called under the lock.
   bool playBookMove();
   std::optional<std::string> bookMoveFrom(const GameState& state) const;
+  void breakMateCircle();
   bool isSearching(const GameState& state) const;
   void takeOverSearch(const TimePlan& plan);
   void startPondering();

@@ -10,7 +10,7 @@
 namespace zandrel {
 namespace {
 
-void announceAndPlay(Game& game, const Move* move) {
+void announceAndPlay(Game& game, const Move* move, int score) {
   if (!move) {
     Zandrel::getProtocol()->error("nothing to play");
     return;
@@ -18,7 +18,7 @@ void announceAndPlay(Game& game, const Move* move) {
   // A front end wants the move before the result line that playing it may write.
   const std::string text = move->toString();
   Zandrel::getProtocol()->AIMove(text);
-  game.doMove(text);
+  if (game.doMove(text) && score > MATE_THRESHOLD) game.notePromisedMate();
 }
 
 }  // namespace
@@ -27,6 +27,7 @@ void AI::go() {
   const std::scoped_lock lock(mutex_);
   force = false;
   if (playBookMove()) return;
+  breakMateCircle();
 
   Game& game = Zandrel::getGame();
   const TimePlan plan = planTime(game.getClockFormat(), game.getMoveNumber(), clock.left());
@@ -56,6 +57,19 @@ std::optional<std::string> AI::bookMoveFrom(const GameState& state) const {
   return book_ ? book_->getMoveFrom(state) : std::nullopt;
 }
 
+/// Stored mates can lead in a circle: a won position loses its slot, is searched again, and now
+/// wins by way of a position whose stored mate runs through it. The table answers each of them at
+/// once, so no search would ever notice, and the engine would shuffle until the game is drawn.
+///
+/// A real mate comes nearer with every move, so being back where one was promised gives the circle
+/// away. The mates must then be found anew, and a ponder search, which has trusted them, must go.
+/// Should its last stores close the circle again, the next round ends here too.
+void AI::breakMateCircle() {
+  if (!Zandrel::getGame().wasMatePromisedHere()) return;
+  destroyThreads();
+  transpositionTable.dropMateScores();
+}
+
 bool AI::isSearching(const GameState& state) const {
   return search_ && search_->hash() == state.hash();
 }
@@ -81,15 +95,16 @@ void AI::moveNow() {
   const std::scoped_lock lock(mutex_);
   if (!search_ || !search_->isTimed()) return;
 
-  // The user may have moved, taken back or resigned since the search began.
   Game& game = Zandrel::getGame();
+  const int score = search_->getBestScoreSoFar();
+  // The user may have moved, taken back or resigned since the search began.
   if (game.isGameOver() || !isSearching(game.getCurrentState())) {
     destroyThreads();
-  } else if (search_->getBestScoreSoFar() < -MATE_THRESHOLD) {
+  } else if (score < -MATE_THRESHOLD) {
     destroyThreads();
     game.resign();
   } else {
-    announceAndPlay(game, search_->getBestMoveSoFar());
+    announceAndPlay(game, search_->getBestMoveSoFar(), score);
     destroyThreads();
     if (ponder) startPondering();
   }

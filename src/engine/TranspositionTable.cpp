@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Score.h"
+
 namespace zandrel {
 
 TranspositionTable::TranspositionTable(int capacity)
@@ -25,6 +27,12 @@ void TranspositionTable::store(PositionHash hash, int depth, int score, Flag fla
   score_[slot].set(static_cast<std::int16_t>(score));
   flag_[slot].set(flag);
   bestMoveHash_[slot].set(bestMove ? bestMove->hash() : NO_MOVE);
+}
+
+void TranspositionTable::dropMateScores() {
+  for (std::size_t slot = 0; slot < capacity_; ++slot) {
+    if (isMateScore(score_[slot].get())) flag_[slot].set(Flag::EMPTY);
+  }
 }
 
 void TranspositionTable::prefetch(PositionHash hash) const {

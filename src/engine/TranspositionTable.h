@@ -11,7 +11,8 @@
 
 namespace zandrel {
 
-/// Search results by position key: one entry of 14 bytes per slot, always replaced, never cleared.
+/// Search results by position key: one entry of 14 bytes per slot, always replaced. Entries outlive
+/// their search and their game; nothing but dropMateScores() empties a slot.
 ///
 /// It has no lock. A stopped search may still store while its successor runs, so a slot can hold
 /// the fields of two stores. That can cost a score, but never safety, as long as a stored move is
@@ -28,6 +29,9 @@ class TranspositionTable {
 
   /// The same, for a caller that has the position's key at hand.
   void store(PositionHash hash, int depth, int score, Flag flag, const Move* bestMove);
+
+  /// Empties every slot that holds a mate score, for either side. It walks the whole table.
+  void dropMateScores();
 
   /// Starts fetching the key's slot from memory, all five elements at once. Waiting for them is
   /// a search's largest single cost.

@@ -39,7 +39,7 @@ bool Game::doMove(std::string_view text) {
 void Game::play(const Move& move) {
   const bool isPawnMove = currentState_->getBoard()[move.source]->getType() == PieceType::PAWN;
   moveStack_.push_back(move);
-  earlierReversibleCounts_.push_back(reversibleMovesCount_);
+  turns_.push_back({currentState_->hash(), reversibleMovesCount_});
   currentState_->doMove(move);
   reversibleMovesCount_ = isPawnMove || move.isCapture() ? 0 : reversibleMovesCount_ + 1;
   if (isWhiteToMove()) ++moveNumber_;
@@ -50,11 +50,17 @@ void Game::undo() {
   if (moveStack_.empty()) return;
 
   if (isWhiteToMove()) --moveNumber_;
-  reversibleMovesCount_ = earlierReversibleCounts_.back();
+  reversibleMovesCount_ = turns_.back().reversibleCountBefore;
   currentState_->undoMove(moveStack_.back());
-  earlierReversibleCounts_.pop_back();
+  turns_.pop_back();
   moveStack_.pop_back();
   legalMoves_ = currentState_->getLegalMoves();
+}
+
+bool Game::wasMatePromisedHere() const {
+  return std::ranges::any_of(turns_, [here = currentState_->hash()](const Turn& turn) {
+    return turn.promisedMate && turn.positionBefore == here;
+  });
 }
 
 void Game::resign() {

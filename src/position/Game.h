@@ -31,6 +31,13 @@ class Game {
   /// Takes back the last move, if there is one, and in any case puts the game back in play.
   void undo();
 
+  /// Notes that the move just played was chosen for a mate that it should lead to. Taking the move
+  /// back takes the note with it.
+  void notePromisedMate() { turns_.back().promisedMate = true; }
+
+  /// Whether such a move has been played from the present position, earlier in this game.
+  bool wasMatePromisedHere() const;
+
   /// The side to move resigns, even if the game is over already.
   void resign();
 
@@ -54,6 +61,13 @@ class Game {
   void setClockFormat(const ClockFormat& format) { clockFormat_ = format; }
 
  private:
+  /// What the record keeps beside a move.
+  struct Turn {
+    PositionHash positionBefore;
+    int reversibleCountBefore;
+    bool promisedMate = false;
+  };
+
   Game(std::unique_ptr<GameState> state, const ClockFormat& format);
 
   void play(const Move& move);
@@ -64,7 +78,7 @@ class Game {
   std::unique_ptr<GameState> currentState_;
   MoveList legalMoves_;
   MoveList moveStack_;
-  std::vector<int> earlierReversibleCounts_;  ///< The count before each move of the stack.
+  std::vector<Turn> turns_;  ///< One for each move of the stack.
   int reversibleMovesCount_ = 0;
   int moveNumber_ = 1;
   ClockFormat clockFormat_;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/EngineFixture.h"
+#include "engine/Score.h"
 #include "support/Positions.h"
 
 namespace zandrel {
@@ -42,6 +43,13 @@ class Engine : public EngineFixture {
       ASSERT_TRUE(game.doMove(move));
       ai().go();
     });
+  }
+
+  /// Has the table answer any search of the position with this move and score.
+  static void storeAnswer(const GameState& state, const char* text, int score) {
+    const Move move = moveNamed(state, text);
+    ai().transpositionTable.store(state, Search::DEPTH_CEILING, score,
+                                  TranspositionTable::Flag::EXACT, &move);
   }
 
   /// An allocation of 1 ms, with a timer that is minutes away.
@@ -298,6 +306,60 @@ TEST_F(Engine, DoesNotPonderWhatTheBookCovers) {
   settle();
   EXPECT_EQ(user->reports(), Lines{"b1c3"});
   EXPECT_EQ(ai().getCurrentSearch(), nullptr);
+}
+
+/// White could mate by a1a8, but the table has both kings step aside and back again.
+class Circle : public Engine {
+ protected:
+  void storeAndEnter(int whitesScore) {
+    GameState state(MATE_IN_ONE);
+    int score = whitesScore;
+    for (const char* move : {"e1e2", "g8h8", "e2e1", "h8g8"}) {
+      storeAnswer(state, move, score);
+      state.doMove(moveNamed(state, move));
+      score = -score;
+    }
+    setPosition(MATE_IN_ONE);
+    ai().go();
+    settle();
+  }
+
+  void goRound() {
+    for (const char* reply : {"g8h8", "h8g8"}) {
+      answer(reply);
+      settle();
+    }
+  }
+};
+
+TEST_F(Circle, OfMatesIsBrokenWhenItCloses) {
+  for (const bool ponder : {false, true}) {
+    restart();
+    ai().ponder = ponder;
+    storeAndEnter(MATE_SCORE - 5);
+    EXPECT_EQ(outputOf([&] { goRound(); }), "1-0 {White mates}\n") << "ponder " << ponder;
+    EXPECT_EQ(user->reports(), (Lines{"e1e2", "e2e1", "a1a8"}));
+  }
+}
+
+TEST_F(Circle, WithoutAMateGoesOnAndCostsTheTableNothing) {
+  storeAnswer(GameState(LOST), "h8g8", -MATE_SCORE + 1);
+  storeAndEnter(MATE_THRESHOLD);
+  goRound();
+  EXPECT_EQ(user->reports(), (Lines{"e1e2", "e2e1", "e1e2"}));
+  EXPECT_TRUE(ai().transpositionTable.exists(GameState(LOST).hash()));
+}
+
+TEST_F(Circle, IsNotClosedByTakingBackOrByANewGame) {
+  storeAndEnter(MATE_SCORE - 5);
+  withGame([](Game& game) { game.undo(); });
+  ai().go();
+  settle();
+
+  setPosition(MATE_IN_ONE);
+  ai().go();
+  settle();
+  EXPECT_EQ(user->reports(), Lines(3, "e1e2"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "support/Positions.h"
 
 namespace zandrel {
@@ -41,6 +43,21 @@ TEST(TranspositionTable, KeysOfOneMagnitudeEvictEachOther) {
     table.store(second, 0, 2, Flag::EXACT, nullptr);
     EXPECT_FALSE(table.exists(first)) << second;
     EXPECT_EQ(table.getScore(first), 2) << second;
+  }
+}
+
+TEST(TranspositionTable, DropsTheMateScoresOfBothSidesAndNothingElse) {
+  const std::pair<int, bool> slots[] = {
+      {-32000, false}, {-10401, false}, {-10400, true}, {0, true},
+      {10400, true},   {10401, false},  {31999, false},
+  };
+  TranspositionTable table(std::size(slots));
+  for (int key = 0; key < table.size(); ++key) {
+    table.store(key, 1, slots[key].first, Flag::EXACT, nullptr);
+  }
+  table.dropMateScores();
+  for (int key = 0; key < table.size(); ++key) {
+    EXPECT_EQ(table.exists(key), slots[key].second) << slots[key].first;
   }
 }
 
