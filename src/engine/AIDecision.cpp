@@ -10,6 +10,16 @@
 namespace zandrel {
 namespace {
 
+/// Whether the score means a mate that the 50-move rule will not forestall.
+bool isLost(const Game& game, int score) {
+  if (score >= -MATE_THRESHOLD) return false;
+  const int pliesToMate = 2 * (MATE_SCORE + score);
+  // So distant a "mate" stands for a huge loss of material, and tells nothing of when the end
+  // comes.
+  if (pliesToMate > Game::FIFTY_MOVES_IN_PLIES) return true;
+  return game.getReversibleMovesCount() + pliesToMate <= Game::FIFTY_MOVES_IN_PLIES;
+}
+
 void announceAndPlay(Game& game, const Move* move, int score) {
   if (!move) {
     Zandrel::getProtocol()->error("nothing to play");
@@ -100,7 +110,7 @@ void AI::moveNow() {
   // The user may have moved, taken back or resigned since the search began.
   if (game.isGameOver() || !isSearching(game.getCurrentState())) {
     destroyThreads();
-  } else if (score < -MATE_THRESHOLD) {
+  } else if (isLost(game, score)) {
     destroyThreads();
     game.resign();
   } else {

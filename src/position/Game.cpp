@@ -10,7 +10,6 @@ namespace {
 
 constexpr ClockFormat NEW_GAME_CONTROL(40, std::chrono::minutes(5));
 constexpr ClockFormat SET_POSITION_CONTROL(40, std::chrono::minutes(20));
-constexpr int FIFTY_MOVES_IN_PLIES = 100;
 
 }  // namespace
 

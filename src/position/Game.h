@@ -17,6 +17,9 @@ namespace zandrel {
 /// It has no lock of its own: the engine's lock guards the current game.
 class Game {
  public:
+  /// A run of this many reversible plies draws the game, unless the last of them mates.
+  static constexpr int FIFTY_MOVES_IN_PLIES = 100;
+
   /// A game from the initial position, with 40 moves in five minutes.
   Game();
 

@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "engine/EngineFixture.h"
 #include "engine/Score.h"
@@ -15,6 +17,11 @@ using namespace std::chrono_literals;
 /// Tests from the initial position, where shallow searches open b1c3 and expect b8c6 and g1f3.
 class Engine : public EngineFixture {
  protected:
+  void goAndSettle() {
+    ai().go();
+    settle();
+  }
+
   /// Starts a search, and returns once it stands still at the end of the given depth.
   void goUntilDepth(int depth) {
     user->holdAtDepth = depth;
@@ -50,6 +57,21 @@ class Engine : public EngineFixture {
     const Move move = moveNamed(state, text);
     ai().transpositionTable.store(state, Search::DEPTH_CEILING, score,
                                   TranspositionTable::Flag::EXACT, &move);
+  }
+
+  /// Arrives at LOST after so many reversible plies.
+  static void shuffleIntoLost(int plies) {
+    const std::pair<const char*, const char*> round[] = {
+        {LOST, "h8g8"},
+        {"6k1/8/6K1/8/8/8/8/R7 w - -", "a1a2"},
+        {"6k1/8/6K1/8/8/8/R7/8 b - -", "g8h8"},
+        {"7k/8/6K1/8/8/8/R7/8 w - -", "a2a1"},
+    };
+    const auto stepWith = [&](int pliesLeft) { return round[(4 - pliesLeft % 4) % 4]; };
+    setPosition(stepWith(plies).first);
+    withGame([&](Game& game) {
+      for (int left = plies; left > 0; --left) ASSERT_TRUE(game.doMove(stepWith(left).second));
+    });
   }
 
   /// An allocation of 1 ms, with a timer that is minutes away.
@@ -161,6 +183,32 @@ TEST_F(Engine, ResignsOnSeeingItselfMated) {
   EXPECT_EQ(output, "1-0 {Black resigns}\n");
   EXPECT_EQ(user->reports(), Lines{});
   EXPECT_EQ(ai().getCurrentSearch(), nullptr);
+}
+
+TEST_F(Engine, ResignsUnlessTheFiftyMoveRuleComesBeforeTheMate) {
+  const std::string resignation = "1-0 {Black resigns}\n";
+  const struct {
+    int reversiblePlies;
+    std::optional<int> storedScore;  // Without one, the search finds the mate in one.
+    std::string result;
+  } cases[] = {
+      {98, std::nullopt, resignation},
+      {99, std::nullopt, "1/2-1/2 {50-move rule}\n"},
+      {0, -MATE_SCORE + 50, resignation},
+      {1, -MATE_SCORE + 50, ""},
+      {1, -MATE_SCORE + 51, resignation},
+      {99, -10401, resignation},
+      {0, -10400, ""},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(testing::Message() << test.reversiblePlies << " plies, stored score "
+                                    << test.storedScore.value_or(0));
+    restart();
+    shuffleIntoLost(test.reversiblePlies);
+    if (test.storedScore) storeAnswer(GameState(LOST), "h8g8", *test.storedScore);
+    EXPECT_EQ(outputOf([&] { goAndSettle(); }), test.result);
+    EXPECT_EQ(user->reports(), test.result == resignation ? Lines{} : Lines{"h8g8"});
+  }
 }
 
 TEST_F(Engine, PlaysOnHoweverFarBehindInMaterial) {
@@ -320,8 +368,7 @@ class Circle : public Engine {
       score = -score;
     }
     setPosition(MATE_IN_ONE);
-    ai().go();
-    settle();
+    goAndSettle();
   }
 
   void goRound() {
@@ -353,12 +400,10 @@ TEST_F(Circle, WithoutAMateGoesOnAndCostsTheTableNothing) {
 TEST_F(Circle, IsNotClosedByTakingBackOrByANewGame) {
   storeAndEnter(MATE_SCORE - 5);
   withGame([](Game& game) { game.undo(); });
-  ai().go();
-  settle();
+  goAndSettle();
 
   setPosition(MATE_IN_ONE);
-  ai().go();
-  settle();
+  goAndSettle();
   EXPECT_EQ(user->reports(), Lines(3, "e1e2"));
 }
 
