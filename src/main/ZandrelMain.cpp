@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "engine/AI.h"
 #include "frontend/CommandLine.h"
@@ -25,14 +26,20 @@ std::string describeModes(const AI& ai) {
 
 /// The next line, or nothing when it is time to quit.
 std::optional<std::string> readCommand(LineReader& input) {
-  try {
-    std::optional<std::string> line = input.readLine();
-    if (line != "quit") return line;
-  } catch (...) {
-    // Trying again could fail for ever.
-    reportCurrentFailure();
+  while (true) {
+    try {
+      std::optional<std::string> line = input.readLine();
+      if (line == "quit") return std::nullopt;
+      return line;
+    } catch (const std::system_error&) {
+      // Trying again could fail for ever.
+      reportCurrentFailure();
+      return std::nullopt;
+    } catch (...) {
+      // Only this line is lost.
+      reportCurrentFailure();
+    }
   }
-  return std::nullopt;
 }
 
 }  // namespace

@@ -16,11 +16,25 @@ std::optional<std::string> LineReader::readLine() {
 
     const bool followsCarriageReturn = std::exchange(afterCarriageReturn_, character == '\r');
     if (character == '\n' && followsCarriageReturn) continue;
-    if (character == '\n' || character == '\r') return line;
-    line += character;
+    if (character != '\n' && character != '\r') {
+      append(line, character);
+    } else if (!std::exchange(skippingLine_, false)) {
+      return line;
+    }
   }
   if (line.empty()) return std::nullopt;
   return line;
+}
+
+/// Gives up on a line that outgrows the memory, so that its tail cannot pass for a line of its own.
+void LineReader::append(std::string& line, char character) {
+  if (skippingLine_) return;
+  try {
+    line += character;
+  } catch (...) {
+    skippingLine_ = true;
+    throw;
+  }
 }
 
 /// Waits for more input, and answers false at its end.

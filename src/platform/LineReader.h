@@ -19,16 +19,19 @@ class LineReader {
   LineReader& operator=(const LineReader&) = delete;
 
   /// The next line without its end, or nothing once the input has ended. Throws std::system_error
-  /// if reading fails.
+  /// if reading fails, and std::bad_alloc if the line is too long to hold: the next call then
+  /// answers the line after it.
   std::optional<std::string> readLine();
 
  private:
+  void append(std::string& line, char character);
   bool fill();
 
   const int descriptor_;
   std::array<char, 8192> buffer_{};
   std::string_view unread_;  ///< Points into the buffer.
   bool afterCarriageReturn_ = false;
+  bool skippingLine_ = false;
 };
 
 }  // namespace zandrel

@@ -100,6 +100,17 @@ TEST_F(Program, ReportsUnreadableInputOnceAndEnds) {
   EXPECT_EQ(ending.errors, "System error: cannot read the input: Is a directory\n");
 }
 
+TEST_F(Program, ReportsALineTooLongToHoldAndGoesOnWithTheNext) {
+  if (ZANDREL_SANITIZED) GTEST_SKIP() << "a sanitizer does not run under a memory limit";
+  EngineProcess engine(R"(ulimit -v 100000; exec "$0")");
+  engine.readStartUp();
+  engine.send(std::string(50'000'000, 'x') + "\r\nfen\n");
+  const auto ending = engine.finish();
+  EXPECT_EQ(ending.status, 0);
+  EXPECT_EQ(ending.output, INITIAL + " 0 1\n"s);
+  EXPECT_EQ(ending.errors, "Memory error: there is not enough memory\n");
+}
+
 TEST_F(Program, OutlivesTheReaderOfItsOutput) {
   EngineProcess engine;
   engine.readStartUp();
