@@ -143,6 +143,19 @@ TEST_F(Engine, MovesWhenTheTimerFires) {
   EXPECT_EQ(user->reports(), Lines{"b1c3"});
 }
 
+TEST_F(Engine, TheTimerWaitsOutTheGraceTime) {
+  // An allocation of 1 ms, and a twentieth of the clock as grace.
+  makeTimeShort();
+  ai().clock.set(6s);
+  const Instant start = now();
+  {
+    const auto lock = ai().lock();
+    goUntilDepth(1);
+  }
+  EXPECT_TRUE(eventually([] { return history() == "1. b1c3 "; }));
+  EXPECT_GE(now() - start, 250ms);
+}
+
 TEST_F(Engine, MovesWhenToldToAndThinksNoFurther) {
   ai().clock.set(Milliseconds::max());
   goUntilDepth(2);

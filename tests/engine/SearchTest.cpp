@@ -32,6 +32,19 @@ TEST_F(Searching, FindsAMateInOneAtDepthTwoAndStops) {
   EXPECT_TRUE(lines[1].ends_with(" a1a8 ")) << lines[1];
 }
 
+TEST_F(Searching, CountsTheMovesToAMateAndStopsWhicheverSideGivesIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"7k/8/5K2/8/8/8/8/R7 w - -", "4 0 31998 "},
+      {LOST, "3 0 -31999 "},
+  };
+  for (const auto& [fen, lastLine] : cases) {
+    restart();
+    const Lines lines = think(fen, 9);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(lines.back().starts_with(lastLine)) << lines.back();
+  }
+}
+
 TEST_F(Searching, SearchesDepthOneWhateverTheLimit) {
   EXPECT_EQ(think(INITIAL, 0), Lines{"1 0 50 21 20 b1c3 "});
   EXPECT_EQ(think(MIDDLE_GAME, INT_MIN), Lines{"1 3 475 49 48 e2a6 "});

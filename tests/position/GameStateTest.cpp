@@ -30,6 +30,10 @@ TEST(Generation, MovesComeInTheirFixedOrder) {
       {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq -",
        "a1a2 a1a3 a1a4 a1a5 a1a6 a1a7 a1a8 a1b1 a1c1 a1d1 e1e2 e1d1 e1f1 e1d2 e1f2 "
        "h1h2 h1h3 h1h4 h1h5 h1h6 h1h7 h1h8 h1g1 h1f1 e1g1 e1c1"},
+      {"r3k2r/8/8/8/3b4/8/8/4K3 b kq -",
+       "a8b8 a8c8 a8d8 a8a7 a8a6 a8a5 a8a4 a8a3 a8a2 a8a1 e8e7 e8d8 e8f8 e8d7 e8f7 "
+       "h8h7 h8h6 h8h5 h8h4 h8h3 h8h2 h8h1 h8g8 h8f8 "
+       "d4c5 d4b6 d4a7 d4e5 d4f6 d4g7 d4e3 d4f2 d4g1 d4c3 d4b2 d4a1 e8g8 e8c8"},
       {"3r4/4P3/8/8/8/8/8/8 w - -", "e7e8q e7e8r e7e8b e7e8n e7d8q e7d8r e7d8b e7d8n"},
       {"8/8/8/8/3pP3/2N5/8/8 b - e3", "d4d3 d4c3 d4e3"},
       {"8/8/8/2ppp3/2pQp3/2ppp3/8/8 w - -", "d4d5 d4e4 d4d3 d4c4 d4c5 d4e5 d4e3 d4c3"},

@@ -100,15 +100,19 @@ TEST(Game, TheSideToMoveResignsAsOftenAsAsked) {
   EXPECT_EQ(outputOf([&] { game.resign(); }), "1-0 {Black resigns}\n");
 }
 
-TEST(Game, SettingAPositionResetsTheTimeControlAndDeclaresNothing) {
+TEST(Game, SettingAPositionStartsAfreshAndDeclaresNothing) {
   Game game;
   EXPECT_EQ(game.getClockFormat().toString(), "40 moves in 300 seconds ");
   game.setClockFormat(ClockFormat(300'999ms, 12s));
   EXPECT_EQ(game.getClockFormat().toString(), "300 seconds initially, plus 12 seconds per move");
+  ASSERT_EQ(play(game, "f2f3 e7e5 g2g4 d8h4"), "0-1 {Black mates}\n");
 
   game.setState(std::make_unique<GameState>("R5k1/5ppp/8/8/8/8/8/4K3 b - -"));
   EXPECT_EQ(game.getClockFormat().toString(), "40 moves in 1200 seconds ");
   EXPECT_FALSE(game.isGameOver());
+  EXPECT_EQ(game.getReversibleMovesCount(), 0);
+  EXPECT_EQ(game.getMoveNumber(), 1);
+  EXPECT_EQ(game.getMoveHistoryString(), "");
 }
 
 }  // namespace

@@ -31,6 +31,15 @@ TEST(Perft, GivesThePublishedCounts) {
   }
 }
 
+TEST(Perft, ReportsItsSpeedInNodesPerSecond) {
+  GameState state;
+  const std::string report = outputOf([&] { Perft(state).test(4); });
+  const auto figure = [&](const std::string& name) {
+    return std::stof(report.substr(report.find(name) + name.size()));
+  };
+  EXPECT_FLOAT_EQ(figure("nps="), figure("nodes=") / figure("time=")) << report;
+}
+
 TEST(Perft, RefusesADepthOutsideItsRange) {
   GameState state("8/8/8/8/8/8/8/8 w - -");
   Perft perft(state);

@@ -45,6 +45,10 @@ TEST_F(Console, ShowsTheGame) {
        "nodes=400, captures=0, ep=0, castles=0, promotions=0, checks=0\n"
        "time=#, nps=#\n"},
   });
+
+  EngineProcess engine;
+  engine.send("bd\n");
+  EXPECT_TRUE(engine.finish().output.ends_with("\n  WHITE TO MOVE\n"));
 }
 
 TEST_F(Console, TakesBackAndEndsGames) {
