@@ -33,9 +33,8 @@ class Book {
   /// Finds, from the left, every match of ([a-h][1-8])([a-h][1-8])([qrnbQRNB])?\{(\d+)\}
   static std::vector<WeightedMoveFields> weightedMovePattern(std::string_view line);
 
-  /// Loads pairs of lines, a FEN position and its weighted moves, up to "#END#" or the end of the
-  /// file. Throws CannotOpenFileException, InvalidInputException if the file is corrupt, and
-  /// std::system_error if reading fails.
+  /// Reads a file in the format that the README shows. Throws CannotOpenFileException,
+  /// InvalidInputException if the file is corrupt, and std::system_error if reading fails.
   explicit Book(const std::string& fileName);
 
   /// The number of positions, those without a candidate included.

@@ -4,7 +4,7 @@
 
 namespace zandrel {
 
-/// The engine's thinking time: a countdown that runs from the moment it is set, whoever is to move.
+/// How long the engine has left. It cannot be paused, so the opponent's turns drain it too.
 /// Only the main thread uses it.
 class Clock {
  public:

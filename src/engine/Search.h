@@ -29,7 +29,7 @@ class Search {
   /// No search goes deeper, whatever its limit: where every move is forced, nothing else ends it.
   static constexpr int DEPTH_CEILING = 100;
 
-  /// Depth 1 is always searched, whatever `maxDepth` and `searchTime` are.
+  /// Neither limit can cut the search short of one ply, which it needs to have a move at all.
   Search(AI& ai, const GameState& state, int maxDepth, Milliseconds searchTime);
 
   /// Starts the thread that calls run().

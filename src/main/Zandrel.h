@@ -9,8 +9,8 @@ class AI;
 class CommunicationProtocol;
 class Game;
 
-/// The main program, and the process context through which the engine and the command languages
-/// find each other.
+/// Runs the program, and owns what there is only one of: the game, the engine and the language in
+/// use. Each layer asks here for the others.
 class Zandrel {
  public:
   Zandrel() = delete;

@@ -9,8 +9,8 @@ namespace zandrel {
 
 /// Reads lines of any length and any bytes from a file descriptor that it does not own.
 ///
-/// A line ends at a line feed, a carriage return, or the two together, and is delivered as soon as
-/// the first of them arrives. Text after the last line end is a line too.
+/// It understands LF, CR and CRLF, and never waits to see whether an LF follows a CR. The final
+/// line needs no terminator.
 class LineReader {
  public:
   explicit LineReader(int descriptor) : descriptor_(descriptor) {}

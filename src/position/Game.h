@@ -11,8 +11,8 @@
 
 namespace zandrel {
 
-/// The record and referee of one game. It declares a result by writing it on standard output, in
-/// the form that XBoard expects.
+/// Keeps a game's moves, refuses illegal ones and notices when it is over. It prints the result
+/// itself, in the form that XBoard expects.
 ///
 /// It has no lock of its own: the engine's lock guards the current game.
 class Game {
@@ -57,7 +57,7 @@ class Game {
   int getMoveNumber() const { return moveNumber_; }
   bool isGameOver() const { return gameOver_; }
 
-  /// Plies since the last capture or pawn move.
+  /// How far the game has come towards the 50-move draw, in plies.
   int getReversibleMovesCount() const { return reversibleMovesCount_; }
 
   const ClockFormat& getClockFormat() const { return clockFormat_; }

@@ -62,8 +62,8 @@ class GameState {
   SquareSet squaresOf(Player player) const { return squaresByPlayer_[player]; }
   SquareSet squaresOf(Player player, PieceType type) const { return squaresByType_[player][type]; }
 
-  /// The moves of the side to move, those that leave its king attacked included: by source square
-  /// from a8 to h1, each piece's in the order of its table in `Moves`, castling last.
+  /// Pseudo-legal moves: doMove() may still refuse one. The search's results depend on their order.
+  /// The board is read like a page, `Moves` ranks a piece's targets, and castling closes the list.
   MoveList generateMoves() const;
 
   /// The same, replacing the contents of a list whose memory the caller wants to use again.

@@ -22,8 +22,8 @@ inline constexpr MoveHash NO_MOVE = 0x7fff;
 
 /// One move, with all that is needed to make it and to take it back.
 ///
-/// It may be made only on the very position it was built for, in the state it was built in: it
-/// points at that position's pieces, so it is not valid on a copy.
+/// It points at the pieces of the GameState that it came from, and remembers that one's rights. So
+/// it fits no copy, and fits the original only while that stands as it did then.
 struct Move {
   enum class Castle : std::uint8_t { WK, WQ, BK, BQ };
 
