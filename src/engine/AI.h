@@ -48,8 +48,8 @@ class AI {
   /// The depth limit of searches yet to start. Any value is taken.
   void setSearchDepth(int depth) { searchDepth_ = depth; }
 
-  /// Makes it the engine's turn, and clears `force`. A book move is played before this returns; any
-  /// other comes when its search ends. Main thread only.
+  /// Makes it the engine's turn, and clears `force`. A book move or a ponder hit may be played
+  /// before this returns; otherwise the move comes later, from another thread. Main thread only.
   void go();
 
   /// Ends the current timed search with its best move so far, or by resigning. A ponder search is

@@ -10,7 +10,7 @@
 namespace zandrel {
 namespace {
 
-/// Whether the score means a mate that the 50-move rule will not forestall.
+/// Being mated is no reason to give up while the 50-move rule may end the game first.
 bool isLost(const Game& game, int score) {
   if (score >= -MATE_THRESHOLD) return false;
   const int pliesToMate = 2 * (MATE_SCORE + score);
