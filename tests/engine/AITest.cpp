@@ -292,13 +292,18 @@ TEST_F(Engine, APonderHitLetsTheSearchRunOn) {
 
 TEST_F(Engine, APonderHitStartsTheTimer) {
   ponderUntilHeld();
-  // A session's last move gets the whole clock, so the search has plenty of time by its own lights.
-  withGame([](Game& game) {
-    game.setClockFormat(ClockFormat(1, 0ms));
-    ai().clock.set(7 * ai().getCurrentSearch()->getElapsedTime() + 300ms);
+  const Instant earliestMove = withGame([](Game& game) {
+    // In sudden death, the allocation and the grace time are a twentieth of the clock each.
+    const Milliseconds allocation = 7 * ai().getCurrentSearch()->getElapsedTime() + 300ms;
+    game.setClockFormat(ClockFormat(0ms, 0ms));
+    ai().clock.set(20 * allocation);
+    const Instant hit = now();
     answer("b8c6");
+    // A stalled machine can leave the search short of time, and then it has moved already.
+    return ai().getCurrentSearch() ? hit + allocation * 3 / 2 : hit;
   });
   EXPECT_TRUE(eventually([] { return history() == "1. b1c3 b8c6 2. g1f3 "; }));
+  EXPECT_GE(now(), earliestMove);
   settle();
   EXPECT_EQ(user->reports().size(), 2U);
 }

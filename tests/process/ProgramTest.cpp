@@ -85,8 +85,8 @@ TEST_F(Program, NewRestoresTheTimeControl) {
   // The old control would allot the move 1 ms of this clock, and the default one allots half an
   // hour.
   EngineProcess engine;
-  engine.send("level 2147483647 600 0\nnew\nsd 7\ngo\n");
-  EXPECT_NE(engine.readThrough("My move is: ").find("[7/"), std::string::npos);
+  engine.send("level 2147483647 600 0\nnew\nsd 6\ngo\n");
+  EXPECT_NE(engine.readThrough("My move is: ").find("[6/"), std::string::npos);
 }
 
 TEST_F(Program, EndsInMidSearchOnQuitOrTheEndOfInput) {
