@@ -97,16 +97,14 @@ TEST_F(Engine, StartsWithFiveMinutesAndDepthTwelve) {
   EXPECT_TRUE(used >= 0ms && used <= now() - start) << used.count();
 
   setPosition(ALL_FORCED);
-  ai().go();
-  settle();
+  goAndSettle();
   EXPECT_EQ(user->thinking().size(), 12U);
 }
 
 TEST_F(Engine, MovesAtItsDepthLimit) {
   ai().force = true;
   ai().setSearchDepth(3);
-  ai().go();
-  settle();
+  goAndSettle();
   EXPECT_EQ(user->thinking().size(), 3U);
   EXPECT_EQ(user->reports(), Lines{"b1c3"});
   EXPECT_EQ(history(), "1. b1c3 ");
@@ -116,8 +114,7 @@ TEST_F(Engine, MovesAtItsDepthLimit) {
 TEST_F(Engine, MovesWhenAnotherDepthIsUnaffordable) {
   makeTimeShort();
   ai().setSearchDepth(100);
-  ai().go();
-  settle();
+  goAndSettle();
   EXPECT_EQ(user->reports().size(), 1U);
 }
 
@@ -189,10 +186,7 @@ TEST_F(Engine, AStoppedSearchReportsNothingAndCannotEndItsSuccessor) {
 TEST_F(Engine, ResignsOnSeeingItselfMated) {
   setPosition(LOST);
   ai().ponder = true;
-  const std::string output = outputOf([&] {
-    ai().go();
-    settle();
-  });
+  const std::string output = outputOf([&] { goAndSettle(); });
   EXPECT_EQ(output, "1-0 {Black resigns}\n");
   EXPECT_EQ(user->reports(), Lines{});
   EXPECT_EQ(ai().getCurrentSearch(), nullptr);
@@ -227,15 +221,13 @@ TEST_F(Engine, ResignsUnlessTheFiftyMoveRuleComesBeforeTheMate) {
 TEST_F(Engine, PlaysOnHoweverFarBehindInMaterial) {
   setPosition("6nk/6pp/8/8/8/8/QQQQQQ2/KQQQQQ2 b - -");
   ai().setSearchDepth(1);
-  ai().go();
-  settle();
+  goAndSettle();
   EXPECT_EQ(user->reports().size(), 1U);
 }
 
 TEST_F(Engine, HasNothingToPlayInStalemate) {
   setPosition(STALEMATE);
-  ai().go();
-  settle();
+  goAndSettle();
   EXPECT_EQ(user->reports(), Lines{"nothing to play"});
   EXPECT_EQ(user->thinking(), Lines{});
 }
@@ -368,8 +360,7 @@ TEST_F(Engine, DoesNotPonderWhatTheBookCovers) {
   restart();
   ai().ponder = true;
   ai().setSearchDepth(2);
-  ai().go();
-  settle();
+  goAndSettle();
   EXPECT_EQ(user->reports(), Lines{"b1c3"});
   EXPECT_EQ(ai().getCurrentSearch(), nullptr);
 }
